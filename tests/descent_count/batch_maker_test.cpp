@@ -1,59 +1,22 @@
-// single_value_batch_maker: the shape of its test, its draws against a generator written here from
-// the generator's description, its dependence on every argument, and a golden record.
+// single_value_batch_maker: the shape of its test, its draws against a model on the project's
+// testlib.h, its dependence on every argument, and a golden record.
 #include <gtest/gtest.h>
 
-#include <climits>
-#include <cstdint>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "maker_model.h"
 #include "process.h"
 
 namespace {
 
 const std::string maker = support::program("single_value_batch_maker");
 
-// testlib's generator (version 1), seeded from the arguments, with its 64-bit range draw.
-class ReferenceGenerator {
-public:
-    explicit ReferenceGenerator(const std::vector<std::string>& args) {
-        for (const std::string& a : args) {
-            for (char c : a) state_ = state_ * kMultiplier + static_cast<unsigned int>(c) + kAddend;
-            state_ += kMultiplier / kAddend;
-        }
-        state_ &= kMask;
-    }
-
-    int range(int from, int to) {
-        const long long n = static_cast<long long>(to) - from + 1;
-        const long long limit = LLONG_MAX / n * n;
-        long long bits;
-        do {
-            const std::uint64_t high = nextBits(31);
-            const std::uint64_t low = nextBits(32);
-            bits = static_cast<long long>((high << 32) ^ low);
-        } while (bits >= limit);
-        return static_cast<int>(bits % n + from);
-    }
-
-private:
-    static constexpr std::uint64_t kMultiplier = 0x5DEECE66DULL;
-    static constexpr std::uint64_t kAddend = 0xB;
-    static constexpr std::uint64_t kMask = (1ULL << 48) - 1;
-
-    std::uint64_t nextBits(int bits) {
-        state_ = (state_ * kMultiplier + kAddend) & kMask;
-        return state_ >> (48 - bits);
-    }
-
-    std::uint64_t state_ = 3905348978240129619ULL;
-};
-
 std::string expectedTest(const std::vector<std::string>& args) {
-    ReferenceGenerator gen(args);
+    support::seedAs(args);
     std::string text = "10000\n";
-    for (int i = 0; i < 10000; i++) text += std::to_string(gen.range(1, 1000000000)) + "\n";
+    for (int i = 0; i < 10000; i++) text += std::to_string(rnd.next(1, 1000000000)) + "\n";
     return text;
 }
 

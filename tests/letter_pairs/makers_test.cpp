@@ -1,69 +1,23 @@
-// The two letter-pairs test makers: their exact bytes against a reference written here from the
-// generator's documented algorithm, the invariants of their tests, reproducibility, the failure path,
+// The two letter-pairs test makers: their exact bytes against a model written here on the
+// project's testlib.h, the invariants of their tests, reproducibility, the failure path,
 // and golden records.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdlib>
 #include <ostream>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "letter_pairs_text.h"
+#include "maker_model.h"
 #include "process.h"
 
 namespace {
 
 using Args = std::vector<std::string>;
 using letter_pairs::Input;
-
-// testlib's generator (random generator version 1), seeded from the arguments after the program name.
-class ReferenceRandom {
-public:
-    explicit ReferenceRandom(const Args& args) {
-        std::uint64_t s = 3905348978240129619ULL;
-        for (const std::string& arg : args) {
-            for (char ch : arg) s = s * kMultiplier + static_cast<unsigned int>(static_cast<signed char>(ch)) + kAddend;
-            s += kMultiplier / kAddend;
-        }
-        state_ = s & kMask;
-    }
-
-    int next(int n) {  // uniform in [0, n)
-        if (n <= 0) throw std::logic_error("empty range");
-        if ((n & -n) == n) return static_cast<int>((static_cast<std::int64_t>(n) * bits(31)) >> 31);
-        const std::int64_t limit = static_cast<std::int64_t>(2147483647 / n) * n;
-        std::int64_t r;
-        do r = bits(31);
-        while (r >= limit);
-        return static_cast<int>(r % n);
-    }
-
-    int range(int from, int to) {  // uniform in [from, to], through the 64-bit draw
-        const std::int64_t n = static_cast<std::int64_t>(to) - from + 1;
-        if (n <= 0) throw std::logic_error("empty range");
-        const std::int64_t limit = INT64_MAX / n * n;
-        std::int64_t r;
-        do {
-            const std::uint64_t high = static_cast<std::uint64_t>(bits(31));
-            const std::uint64_t low = static_cast<std::uint64_t>(bits(32));
-            r = static_cast<std::int64_t>((high << 32) ^ low);
-        } while (r >= limit);
-        return static_cast<int>(r % n + from);
-    }
-
-private:
-    static constexpr std::uint64_t kMultiplier = 0x5DEECE66DULL, kAddend = 0xB, kMask = (1ULL << 48) - 1;
-    std::uint64_t state_;
-
-    std::int64_t bits(int b) {
-        state_ = (state_ * kMultiplier + kAddend) & kMask;
-        return static_cast<std::int64_t>(state_ >> (48 - b));
-    }
-};
 
 int param(const Args& args, std::size_t i) { return std::atoi(args.at(i).c_str()); }
 
@@ -72,9 +26,9 @@ std::string line1(long long first, long long second, long long third) {
 }
 
 std::string referenceTwoLetter(const Args& args) {
-    ReferenceRandom r(args);
-    const int x = r.range(param(args, 0), param(args, 1));
-    const int y = r.range(param(args, 2), param(args, 3));
+    support::seedAs(args);
+    const int x = rnd.next(param(args, 0), param(args, 1));
+    const int y = rnd.next(param(args, 2), param(args, 3));
     long long A = x, B = static_cast<long long>(x) + y;
     if ((A + B) % 2 != 0) A++;
     if (A + B > 200000) {
@@ -83,24 +37,24 @@ std::string referenceTwoLetter(const Args& args) {
         B -= excess;
     }
     const int n = static_cast<int>((A + B) / 2);
-    int z = r.range(param(args, 4), param(args, 5));
-    if (param(args, 4) == -1) z = r.range(0, n);
+    int z = rnd.next(param(args, 4), param(args, 5));
+    if (param(args, 4) == -1) z = rnd.next(0, n);
     std::string pattern;
     for (int i = 0; i < n; i++) pattern += i < std::min(z, n) ? '0' : '1';
-    for (int i = 1; i < n; i++) std::swap(pattern[i], pattern[r.next(i + 1)]);
-    if (r.range(0, 1) == 1) std::swap(A, B);
-    const int slot = r.range(0, 2);
+    for (int i = 1; i < n; i++) std::swap(pattern[i], pattern[rnd.next(i + 1)]);
+    if (rnd.next(0, 1) == 1) std::swap(A, B);
+    const int slot = rnd.next(0, 2);
     const std::string counts = slot == 0 ? line1(0, A, B) : slot == 1 ? line1(B, 0, A) : line1(B, A, 0);
     return counts + pattern + "\n";
 }
 
 std::string referenceSingleLetter(const Args& args) {
-    ReferenceRandom r(args);
-    int x = r.range(param(args, 0), param(args, 1));
+    support::seedAs(args);
+    int x = rnd.next(param(args, 0), param(args, 1));
     if (x % 2 != 0) x++;
     std::string pattern;
-    for (int i = 0; i < x / 2; i++) pattern += static_cast<char>('0' + r.range(0, 1));
-    const int slot = r.range(0, 2);
+    for (int i = 0; i < x / 2; i++) pattern += static_cast<char>('0' + rnd.next(0, 1));
+    const int slot = rnd.next(0, 2);
     const std::string counts = slot == 0 ? line1(0, x, 0) : slot == 1 ? line1(0, 0, x) : line1(x, 0, 0);
     return counts + pattern + "\n";
 }

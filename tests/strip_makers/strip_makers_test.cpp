@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "maker_model.h"
 #include "process.h"
-#include "testlib.h"
 
 namespace {
 
@@ -88,18 +88,6 @@ testing::AssertionResult wellFormed(const std::string& maker, const std::string&
 // Plain models of the three makers on the project's testlib.h: rows as strings, nesting by
 // recursion, the ink cells as a list drawn with rnd.any. Only for command lines that succeed.
 
-// Seeds the generator as a maker run with `args` seeds it, and keeps `args` for opt<int>.
-std::vector<std::string> modelArgs;
-std::vector<char*> modelArgv;
-
-void seedAs(const std::vector<std::string>& args) {
-    modelArgs = args;
-    modelArgs.insert(modelArgs.begin(), "model");
-    modelArgv.clear();
-    for (std::string& arg : modelArgs) modelArgv.push_back(&arg[0]);
-    registerGen(static_cast<int>(modelArgv.size()), modelArgv.data(), 1);
-}
-
 // A tile that leaves out cells outside it.
 struct Tile {
     int n;
@@ -161,7 +149,7 @@ int modelGenParts(Tile& tile, std::vector<std::pair<int, int>>& records, int l, 
 }
 
 std::string modelBracket(const std::vector<std::string>& args) {
-    seedAs(args);
+    support::seedAs(args);
     const int m = opt<int>(1), q = opt<int>(2);
     modelMaxParts = opt<int>(3);
     modelGoInto = opt<int>(4);
@@ -205,7 +193,7 @@ std::string modelBracket(const std::vector<std::string>& args) {
 }
 
 std::string modelFanout(const std::vector<std::string>& args) {
-    seedAs(args);
+    support::seedAs(args);
     const int itemsHigh = opt<int>(2), itemsLow = opt<int>(1);
     const int m = rnd.next(itemsLow, itemsHigh);
     const int queriesHigh = opt<int>(4), queriesLow = opt<int>(3);
@@ -230,7 +218,7 @@ std::string modelFanout(const std::vector<std::string>& args) {
 }
 
 std::string modelRuns(const std::vector<std::string>& args) {
-    seedAs(args);
+    support::seedAs(args);
     const int itemsHigh = opt<int>(2), itemsLow = opt<int>(1);
     const int m = rnd.next(itemsLow, itemsHigh);
     const int queriesHigh = opt<int>(4), queriesLow = opt<int>(3);
@@ -387,7 +375,7 @@ TEST(FanoutStripMaker, SquareSizesCoverEveryItemAndOthersLeaveTheLastOut) {
 TEST(RunsStripMaker, WorkedCaseDrawByDraw) {
     const std::vector<std::string> args = {"3", "3", "0", "0", "2", "s108"};
     // The draws this command line gives: m, q, the starts 0 0, lengths 2 1, gaps 0 1, lengths 1 1.
-    seedAs(args);
+    support::seedAs(args);
     EXPECT_EQ(rnd.next(3, 3), 3);
     EXPECT_EQ(rnd.next(0, 0), 0);
     const std::vector<int> expected = {0, 0, 2, 1, 0, 1, 1, 1};
@@ -427,7 +415,7 @@ TEST(RunsStripMaker, StartDrawPastTheItemsMakesNoLink) {
     std::vector<std::string> args;
     for (int i = 0; args.empty(); i++) {
         std::vector<std::string> candidate = {"4", "4", "2", "2", "6", "s" + std::to_string(i)};
-        seedAs(candidate);
+        support::seedAs(candidate);
         rnd.next(4, 4);
         rnd.next(2, 2);
         const int a = rnd.next(6);
