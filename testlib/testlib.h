@@ -221,9 +221,7 @@ inline std::string expandExponent(const std::string& text) {
 
     std::string integerPart = digits.substr(0, static_cast<std::size_t>(integerLength));
     std::string fraction = digits.substr(static_cast<std::size_t>(integerLength));
-    integerPart.erase(0, integerPart.find_first_not_of('0') == std::string::npos
-                             ? integerPart.size()
-                             : integerPart.find_first_not_of('0'));
+    integerPart.erase(0, integerPart.find_first_not_of('0'));  // npos erases every digit
     while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
     std::string result = fraction.empty() ? integerPart : integerPart + "." + fraction;
     if (result.empty() || result[0] == '.') result = "0" + result;
