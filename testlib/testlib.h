@@ -11,6 +11,7 @@
 #ifndef PROJECT_TESTLIB_H
 #define PROJECT_TESTLIB_H
 
+#include <algorithm>
 #include <climits>
 #include <cstdarg>
 #include <cstdio>
@@ -174,35 +175,37 @@ inline int parseInt(const std::string& text, const std::string& original) {
     return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
-// Rewrites "mantissa e exponent" as a plain decimal text (1.5e1 -> 15, 12e-1 -> 1.2).
+// Rewrites "mantissa e exponent" as a plain decimal text (1.5e1 -> 15, 12e-1 -> 1.2), in the order
+// the checks are made: the exponent is read before the mantissa is looked at, so a text with faults
+// in both reports the exponent's.
 inline std::string expandExponent(const std::string& text) {
     const std::size_t e = text.find_first_of("eE");
     const std::string typical = "Opts: expected typical exponential notation but '" + shown(text) + "' found";
     if (text.find_first_of("eE", e + 1) != std::string::npos) fail(typical);
-    std::string mantissa = text.substr(0, e);
+
     std::string exponent = text.substr(e + 1);
     if (!exponent.empty() && exponent[0] == '+') exponent.erase(0, 1);
-    if (exponent.empty() || exponent.size() > 20 || mantissa.size() > 20) fail(typical);
+    if (exponent.empty() || exponent.size() > 20) fail(typical);
+    const int exponentValue = parseInt(exponent, exponent);
+
+    std::string mantissa = text.substr(0, e);
+    if (mantissa.size() > 20) fail(typical);
     if (!mantissa.empty() && mantissa[0] == '+') mantissa.erase(0, 1);
 
-    std::string sign;
-    std::string body = mantissa;
-    if (!body.empty() && body[0] == '-') {
-        sign = "-";
-        body.erase(0, 1);
-    }
+    const bool negative = !mantissa.empty() && mantissa[0] == '-';
+    const std::string body = negative ? mantissa.substr(1) : mantissa;
     std::size_t points = 0;
+    bool wellFormed = !mantissa.empty();
     for (char c : body) {
         if (c == '.') points++;
-        else if (!isDigit(c)) points = 2;
+        else if (!isDigit(c)) wellFormed = false;
     }
-    if (points > 1) fail("Opts: expected float number but '" + shown(mantissa) + "' found");
+    if (!wellFormed || points > 1) fail("Opts: expected float number but '" + shown(mantissa) + "' found");
+    if (mantissa == "-" && exponentValue < 0) fail("Opts: expected integer but '" + shown(text) + "' found");
 
     // A mantissa has at most 20 characters, so shifting by more than 100 places changes no outcome:
     // a non-zero mantissa overflows or keeps a fraction either way, and zero stays zero.
-    long long shift = parseInt(exponent, text);
-    if (shift > 100) shift = 100;
-    if (shift < -100) shift = -100;
+    const long long shift = std::max(-100, std::min(100, exponentValue));
 
     const std::size_t point = body.find('.');
     std::string digits = body;
@@ -225,7 +228,7 @@ inline std::string expandExponent(const std::string& text) {
     while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
     std::string result = fraction.empty() ? integerPart : integerPart + "." + fraction;
     if (result.empty() || result[0] == '.') result = "0" + result;
-    return sign + result;
+    return (negative ? "-" : "") + result;
 }
 
 inline std::string argument(int index) {

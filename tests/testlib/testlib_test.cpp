@@ -79,7 +79,7 @@ TEST(TestlibDraws, DataFileHoldsEveryKindOfBlock) {
         failures += b.expectedStatus != 0;
         opts += b.calls.find("opt ") != std::string::npos;
     }
-    EXPECT_EQ(blocks().size(), 99u);
+    EXPECT_EQ(blocks().size(), 115u);
     EXPECT_GE(failures, 20);
     EXPECT_GE(opts, 20);
 }
@@ -96,6 +96,52 @@ TEST_P(ReferenceBlock, ReplaysExactly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllBlocks, ReferenceBlock, testing::Range<std::size_t>(0, blocks().size()));
+
+// Exponent notation beyond the recorded texts: the checks run in a fixed order (second 'e', the
+// exponent's length and value, the mantissa's length and form), and the first one that fails names
+// the part it looked at. Huge exponents answer at once.
+TEST(TestlibInterface, ExponentNotationChecksInOrder) {
+    struct Case {
+        std::string arg;
+        std::string value;  // empty when the read fails
+        std::string message;
+    };
+    const std::string typical = "Opts: expected typical exponential notation but '";
+    const std::vector<Case> cases = {
+        {"1e+", "", typical + "1e+' found"},
+        {"1e123456789012345678901", "", typical + "1e123456789012345678901' found"},
+        {"1e+12345678901234567890", "", "Opts: integer overflow: expected integer but '12345678901234567890' found"},
+        {"123456789012345678901e1", "", typical + "123456789012345678901e1' found"},
+        {"+12345678901234567890e1", "", typical + "+12345678901234567890e1' found"},
+        {"123456789012345678901e1x", "", "Opts: expected integer but '1x' found"},
+        {"++1e1", "", "Opts: expected float number but '+1' found"},
+        {"1e++1", "", "Opts: expected integer but '+1' found"},
+        {"1x.e1", "", "Opts: expected float number but '1x.' found"},
+        {"1e2147483647", "", "Opts: integer overflow: expected integer but '1e2147483647' found"},
+        {"1e-2147483648", "", "Opts: expected integer but '1e-2147483648' found"},
+        {"21474836.48e2", "", "Opts: integer overflow: expected integer but '21474836.48e2' found"},
+        {"0e2147483647", "0", ""},
+        {"-0.000e-2147483648", "0", ""},
+        {"+-e5", "0", ""},
+        {"-e0", "0", ""},
+        {"100e-2", "1", ""},
+        {"-21474836.48e2", "-2147483648", ""},
+        {"00.0120e3", "12", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("argument '" + c.arg + "'");
+        const support::Result r = replay({c.arg}, "register 1\nopt 1\n");
+        if (c.value.empty()) {
+            EXPECT_EQ(r.out, "");
+            EXPECT_EQ(r.err, "FAIL " + c.message + "\n");
+            EXPECT_EQ(r.status, 3);
+        } else {
+            EXPECT_EQ(r.out, "opt 1 " + c.value + "\n");
+            EXPECT_EQ(r.err, "");
+            EXPECT_EQ(r.status, 0);
+        }
+    }
+}
 
 TEST(TestlibInterface, GeneratorVersionOutsideZeroAndOneFails) {
     for (const char* version : {"2", "-1"}) {
