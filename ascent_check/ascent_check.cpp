@@ -56,12 +56,11 @@ int dp[MAXN];  // tails array of the current line
     std::exit(1);
 }
 
-// Reads one whitespace-separated token that must be a whole signed 32-bit integer.
+// Reads one whitespace-separated token that must be a whole signed 32-bit integer; false when the
+// input ends before the token starts.
 bool readInt(int& x) {
-    if (!(std::cin >> x)) {
-        if (std::cin.eof()) return false;
-        fail("a token in the input is not a 32-bit integer");
-    }
+    if ((std::cin >> std::ws).eof()) return false;
+    if (!(std::cin >> x)) fail("a token in the input is not a 32-bit integer");
     int next = std::cin.peek();
     if (next != std::char_traits<char>::eof() && !std::isspace(static_cast<unsigned char>(next)))
         fail("a token in the input is not a 32-bit integer");

@@ -203,31 +203,33 @@ INSTANTIATE_TEST_SUITE_P(Variants, LargestLine, testing::Values(Low, Nonstrict, 
 struct BadInput {
     const char* what;
     const char* input;
+    const char* message;  // after "<program>: "
 };
 
 const BadInput badInputs[] = {
-    {"Empty", ""},
-    {"ColumnCountMissing", "3"},
-    {"NegativeRows", "-1 2 5 5"},
-    {"NegativeColumns", "2 -1 5 5"},
-    {"NegativeBesideZero", "0 -1"},
-    {"BothNegative", "-3 -3 1 1 1 1 1 1 1 1 1"},
-    {"ProductOneBeyond", "2000011 1"},
-    {"ProductBeyondWide", "2 1000006"},
-    {"ProductWraps32BitsToZero", "65536 65536"},
-    {"ProductWraps32BitsToOne", "2147483647 2147483647 7"},
-    {"ProductWraps32BitsNegative", "46341 46341"},
-    {"LineFillsArraysButNotTails", "2000010 1"},
-    {"RowFillsArraysButNotTails", "1 2000010"},
-    {"TooFewValues", "2 2 1 2 3"},
-    {"TooFewValuesAcrossLines", "2 2\n1 2\n3\n"},
-    {"SizeNotANumber", "x 1 1"},
-    {"ValueNotANumber", "1 2 1 x"},
-    {"ValueAbove32Bits", "1 1 2147483648"},
-    {"ValueBelow32Bits", "1 1 -2147483649"},
-    {"SizeAbove32Bits", "4294967297 1 5"},
-    {"ValueWithFraction", "1 2 1.5 2"},
-    {"LastValueWithTrailingLetters", "1 1 12abc"},
+    {"Empty", "", "the input ends before the sizes n and m"},
+    {"ColumnCountMissing", "3", "the input ends before the sizes n and m"},
+    {"NegativeRows", "-1 2 5 5", "the sizes n and m must not be negative"},
+    {"NegativeColumns", "2 -1 5 5", "the sizes n and m must not be negative"},
+    {"NegativeBesideZero", "0 -1", "the sizes n and m must not be negative"},
+    {"BothNegative", "-3 -3 1 1 1 1 1 1 1 1 1", "the sizes n and m must not be negative"},
+    {"ProductOneBeyond", "2000011 1", "n*m is beyond the 2000010 values the matrix can hold"},
+    {"ProductBeyondWide", "2 1000006", "n*m is beyond the 2000010 values the matrix can hold"},
+    {"ProductWraps32BitsToZero", "65536 65536", "n*m is beyond the 2000010 values the matrix can hold"},
+    {"ProductWraps32BitsToOne", "2147483647 2147483647 7", "n*m is beyond the 2000010 values the matrix can hold"},
+    {"ProductWraps32BitsNegative", "46341 46341", "n*m is beyond the 2000010 values the matrix can hold"},
+    {"LineFillsArraysButNotTails", "2000010 1", "a line of 2000010 values or more is beyond the tails array"},
+    {"RowFillsArraysButNotTails", "1 2000010", "a line of 2000010 values or more is beyond the tails array"},
+    {"TooFewValues", "2 2 1 2 3", "the input ends before all n*m values"},
+    {"TooFewValuesAcrossLines", "2 2\n1 2\n3\n", "the input ends before all n*m values"},
+    {"SizeNotANumber", "x 1 1", "a token in the input is not a 32-bit integer"},
+    {"ValueNotANumber", "1 2 1 x", "a token in the input is not a 32-bit integer"},
+    {"ValueAbove32Bits", "1 1 2147483648", "a token in the input is not a 32-bit integer"},
+    {"ValueAbove32BitsAtLineEnd", "1 1 2147483648\n", "a token in the input is not a 32-bit integer"},
+    {"ValueBelow32Bits", "1 1 -2147483649", "a token in the input is not a 32-bit integer"},
+    {"SizeAbove32Bits", "4294967297 1 5", "a token in the input is not a 32-bit integer"},
+    {"ValueWithFraction", "1 2 1.5 2", "a token in the input is not a 32-bit integer"},
+    {"LastValueWithTrailingLetters", "1 1 12abc", "a token in the input is not a 32-bit integer"},
 };
 
 class Rejected : public testing::TestWithParam<int> {};
@@ -242,9 +244,7 @@ TEST_P(Rejected, OneLineOnStandardErrorAndStatusOne) {
         EXPECT_EQ(r.signal, 0);
         EXPECT_EQ(r.out, "");
         ASSERT_FALSE(r.err.empty());
-        EXPECT_EQ(r.err.rfind(std::string(names[v]) + ": ", 0), 0u) << r.err;
-        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
-        EXPECT_EQ(r.err.back(), '\n');
+        EXPECT_EQ(r.err, std::string(names[v]) + ": " + badInputs[index].message + "\n");
     }
 }
 
