@@ -9,7 +9,9 @@
 // positions runs (for as long as it is allowed) instead of overflowing the call stack.
 //
 // An even sum of non-negative counts below 2n would give arrangements shorter than the pattern: it is
-// reported on standard error with exit status 1, as is an arrangement too long for memory.
+// reported on standard error with exit status 1, as are an arrangement too long for memory, a
+// missing count, a count that is no 32-bit integer and a pattern character other than '0' and '1'.
+// Three counts followed by the end of the input are a test with an empty pattern.
 #include <climits>
 #include <iostream>
 #include <new>
@@ -88,7 +90,22 @@ void gen(int a, int b, int c) {
 
 int main() {
     int a = 0, b = 0, c = 0;
-    std::cin >> a >> b >> c >> s;
+    for (int* count : {&a, &b, &c}) {
+        if ((std::cin >> std::ws).eof()) {
+            std::cerr << "letter_pairs_exhaustive: the input ends before the three letter counts\n";
+            return 1;
+        }
+        if (!(std::cin >> *count)) {
+            std::cerr << "letter_pairs_exhaustive: a letter count is not a 32-bit integer\n";
+            return 1;
+        }
+    }
+    std::cin >> s;  // no word at all: the empty pattern
+    if (s.find_first_not_of("01") != std::string::npos) {
+        std::cerr << "letter_pairs_exhaustive: the pattern holds a character other than '0' and '1' at position "
+                  << s.find_first_not_of("01") << "\n";
+        return 1;
+    }
     if (s.size() > static_cast<std::size_t>(INT_MAX)) {
         std::cerr << "letter_pairs_exhaustive: the pattern is longer than " << INT_MAX << " characters\n";
         return 1;

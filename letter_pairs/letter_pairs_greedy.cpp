@@ -5,9 +5,11 @@
 // Output: the number of served positions, then one pair "x y" per position. Cost: O(n); the stock of
 // free letters holds at most three (count, letter) entries.
 //
-// A test with more letters than 2n leaves the first of the remaining letters unused; one with fewer
-// letters than the pattern needs (counting only positive counts) is reported on standard error with
-// exit status 1, before any output.
+// A test with more letters than 2n leaves the first of the remaining letters unused. Three counts
+// followed by the end of the input are a test with an empty pattern. Reported on standard error with
+// exit status 1, before any output: fewer letters than the pattern needs (counting only positive
+// counts), a missing count, a count that is no 32-bit integer, a pattern character other than '0'
+// and '1'.
 #include <algorithm>
 #include <climits>
 #include <iostream>
@@ -18,8 +20,23 @@
 
 int main() {
     int a = 0, b = 0, c = 0;
+    for (int* count : {&a, &b, &c}) {
+        if ((std::cin >> std::ws).eof()) {
+            std::cerr << "letter_pairs_greedy: the input ends before the three letter counts\n";
+            return 1;
+        }
+        if (!(std::cin >> *count)) {
+            std::cerr << "letter_pairs_greedy: a letter count is not a 32-bit integer\n";
+            return 1;
+        }
+    }
     std::string s;
-    std::cin >> a >> b >> c >> s;
+    std::cin >> s;  // no word at all: the empty pattern
+    if (s.find_first_not_of("01") != std::string::npos) {
+        std::cerr << "letter_pairs_greedy: the pattern holds a character other than '0' and '1' at position "
+                  << s.find_first_not_of("01") << "\n";
+        return 1;
+    }
     if (s.size() > static_cast<std::size_t>(INT_MAX)) {
         std::cerr << "letter_pairs_greedy: the pattern is longer than " << INT_MAX << " characters\n";
         return 1;

@@ -126,7 +126,20 @@ INSTANTIATE_TEST_SUITE_P(
         SolveCase{"0 0 0\n0\n", kError, kError},
         SolveCase{"1 1 0\n01\n", kError, kError},
         SolveCase{"2 2 2\n0000\n", kError, kError},
-        SolveCase{"1 0 0\n000\n", kError, {0, "-1\n"}}));
+        SolveCase{"1 0 0\n000\n", kError, {0, "-1\n"}},
+        // Input that breaks the format: counts missing or beyond 32 bits, letters other than '0'/'1'.
+        SolveCase{"", kError, kError},
+        SolveCase{" \n\t", kError, kError},
+        SolveCase{"1 1", kError, kError},
+        SolveCase{"x y z\n01\n", kError, kError},
+        SolveCase{"3000000000 1 1\n1\n", kError, kError},
+        SolveCase{"2 -9999999999 2\n01\n", kError, kError},
+        SolveCase{"2 2 3000000000\n01\n", kError, kError},
+        SolveCase{"2 2 2147483648", kError, kError},
+        SolveCase{"2 2 -\n01\n", kError, kError},
+        SolveCase{"4 4 0\n01x\n", kError, kError},
+        SolveCase{"2 2 0\n0a\n", kError, kError},
+        SolveCase{"2 2 0\n02\n", kError, kError}));
 
 // Counts far beyond the pattern: the greedy uses only the letters it needs.
 TEST(LetterPairsGreedy, HugeCountsOnAShortPattern) {
