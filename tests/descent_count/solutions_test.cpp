@@ -199,6 +199,17 @@ TEST(FormulaVariants, ReducedValuesAndTheirSigns) {
     EXPECT_EQ(dl.back(), "140625008");   // and p - n + M
 }
 
+// Above p + 1000000007 the doubling variant's dividend p - n + M is negative, and so is its line:
+// the remainder is not made non-negative a second time. One value (about 1.8 * 10^9 doublings).
+TEST(FormulaVariants, DoublingLineNegativeFarBeyondTheModulus) {
+    const long long n = 1794472666;
+    ASSERT_LT(powMod2(n) + M, n);
+    const support::Result d = solve("descent_count_doubling", testOf({n}));
+    EXPECT_EQ(d.out, std::to_string((powMod2(n) - n + M) % M) + "\n");
+    EXPECT_EQ(d.out, "-107310712\n");
+    EXPECT_EQ(d.status, 0);
+}
+
 // The signed variant on a whole made test: every line is p - n, negative exactly where p < n.
 TEST(FormulaVariants, SignedVariantOnTheMadeTest) {
     const support::Result test = support::run(support::program("single_value_batch_maker"), {"7"});

@@ -276,6 +276,11 @@ std::vector<ModelCase> modelCases() {
                          {std::to_string(2 + 2 * i), std::to_string(2 + 3 * i), std::to_string(i % 3),
                           std::to_string(i % 6), "f" + std::to_string(i)}});
     cases.push_back({"fanout_strip_maker", {"90", "100", "300", "300"}});
+    // A query half of 1 (m of 2 or 3): the copy draws are made all the same, so later queries move.
+    cases.push_back({"fanout_strip_maker", {"3", "3", "5", "5"}});
+    cases.push_back({"fanout_strip_maker", {"2", "2", "4", "4"}});
+    cases.push_back({"bracket_strip_maker", {"2", "5", "2", "0", "1"}});
+    cases.push_back({"runs_strip_maker", {"2", "2", "5", "5", "2"}});
     const int bounds[] = {1, 2, 3, 5, 40};
     for (int i = 0; i < 12; i++)
         cases.push_back({"runs_strip_maker",

@@ -66,6 +66,8 @@ const Case kCases[] = {
     // pref = 0 90 80: at q = 4 the third candidate (one period less, then the best of a period) wins.
     {"BestWithinTheLastFullPeriod", {2, 10, 4, 1, 1, 1, {0, 100}, {0, 100}, {0, 100}}, 170},
     {"BestWithinTheIncompletePeriod", {2, 10, 5, 1, 1, 1, {0, 100}, {0, 100}, {0, 100}}, 250},
+    // pref = 0 10 5 6, q = 8: two periods, then the best of the first two steps (10), not their end (5).
+    {"BestInsideTheIncompletePeriodNotItsEnd", {3, 0, 8, 1, 1, 1, {1, 10, -5}, {1, 10, -5}, {1, 10, -5}}, 22},
     {"ZeroStepsAllowed", {2, 10, 0, 1, 1, 1, {0, 100}, {0, 100}, {0, 100}}, 0},
     {"NoMatchAndPositiveCostStopsAtOnce", {3, 2, 1000000, 1, 2, 1, {1, 2, 3}, {4, 5, 6}, {7, 8, 9}}, 0},
     {"SingleCellMatch", {1, 3, 7, 5, 0, 9, {10}, {10}, {10}}, 49},
