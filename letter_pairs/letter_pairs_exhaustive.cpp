@@ -2,16 +2,20 @@
 // counts a b c, then the pattern of n '0'/'1' characters. Output: the best number of satisfied
 // positions and the first arrangement in enumeration order that reaches it, one pair "x y" per line;
 // the single line -1 when no arrangement uses the letters exactly (an odd sum or a negative count).
-// Cost: exponential in n; memory O((a + b + c) / 2).
+// Cost: exponential in n, with O(1) work per partial arrangement visited (a complete one is scored
+// without a pass over the pattern) and a copy of the arrangement each time the best score rises;
+// memory O((a + b + c) / 2), taken before the search starts.
 //
 // The enumeration is depth first: at each depth the pairs a a, b b, c c, a b, a c, c b are tried in
-// this order. It keeps its own stack of choices in `curr` rather than recursing, so a test with many
-// positions runs (for as long as it is allowed) instead of overflowing the call stack.
+// this order. It keeps its own stack of pairs in `curr` and of choices beside it rather than
+// recursing, so a test with many positions runs (for as long as it is allowed) instead of overflowing
+// the call stack.
 //
 // An even sum of non-negative counts below 2n would give arrangements shorter than the pattern: it is
 // reported on standard error with exit status 1, as are an arrangement too long for memory, a
 // missing count, a count that is no 32-bit integer and a pattern character other than '0' and '1'.
 // Three counts followed by the end of the input are a test with an empty pattern.
+#include <algorithm>
 #include <climits>
 #include <iostream>
 #include <new>
@@ -25,67 +29,110 @@ std::string s;
 std::vector<std::pair<char, char>> curr;
 std::vector<std::pair<char, char>> answ;
 
-// The choices in the order they are tried: the letters of the pair appended.
-const char choiceFirst[6] = {'a', 'b', 'c', 'a', 'a', 'c'};
-const char choiceSecond[6] = {'a', 'b', 'c', 'b', 'c', 'b'};
+// The choices in the order they are tried: the pair appended, and how many of the letters a, b, c it
+// takes.
+const std::pair<char, char> choicePair[6] = {{'a', 'a'}, {'b', 'b'}, {'c', 'c'},
+                                             {'a', 'b'}, {'a', 'c'}, {'c', 'b'}};
+const int choiceTakes[6][3] = {{2, 0, 0}, {0, 2, 0}, {0, 0, 2}, {1, 1, 0}, {1, 0, 1}, {0, 1, 1}};
 
+// The choices that satisfy a pattern position, as a six-bit set in trying order: the equal pairs a
+// '0', the others a '1'.
+const unsigned char satisfiesZero = 0x07, satisfiesOne = 0x38;
+
+// The choices of two different letters that fit, as bits 0 (a b), 1 (a c) and 2 (c b), by the set of
+// letters left at least once (bit 0 'a', bit 1 'b', bit 2 'c').
+const unsigned mixedFitting[8] = {0, 0, 0, 1, 0, 2, 4, 7};
+
+// The lowest set bit of a six-bit set; 6 for the empty set.
+const unsigned char lowestChoice[64] = {
+    6, 0, 1, 0, 2, 0, 1, 0, 3, 0, 1, 0, 2, 0, 1, 0, 4, 0, 1, 0, 2, 0, 1, 0, 3, 0, 1, 0, 2, 0, 1, 0,
+    5, 0, 1, 0, 2, 0, 1, 0, 3, 0, 1, 0, 2, 0, 1, 0, 4, 0, 1, 0, 2, 0, 1, 0, 3, 0, 1, 0, 2, 0, 1, 0};
+
+// The score of `curr` against `s`: its satisfied positions among the first n (all n once `curr` is a
+// complete arrangement).
 int getSatisfy() {
-    if (n <= 0) return 0;
+    const int scored = static_cast<int>(std::min(curr.size(), static_cast<std::size_t>(n > 0 ? n : 0)));
     int total = 0;
-    for (int i = 0; i < n; i++) {
+    for (int i = 0; i < scored; i++) {
         if (curr[i].first == curr[i].second) total += s[i] == '0';
         else total += s[i] == '1';
     }
     return total;
 }
 
-int& countOf(char letter, int& a, int& b, int& c) { return letter == 'a' ? a : letter == 'b' ? b : c; }
-
-bool fits(int choice, int a, int b, int c) {
-    switch (choice) {
-        case 0: return a > 1;
-        case 1: return b > 1;
-        case 2: return c > 1;
-        case 3: return a > 0 && b > 0;
-        case 4: return a > 0 && c > 0;
-        default: return b > 0 && c > 0;
-    }
+// The choices that fit the letters left, as a six-bit set in trying order.
+unsigned fittingChoices(int a, int b, int c) {
+    const unsigned once = (a > 0) | (b > 0) << 1 | (c > 0) << 2;
+    const unsigned twice = (a > 1) | (b > 1) << 1 | (c > 1) << 2;
+    return twice | mixedFitting[once] << 3;
 }
 
-int choiceOf(const std::pair<char, char>& pair) {
-    int choice = 0;
-    while (choiceFirst[choice] != pair.first || choiceSecond[choice] != pair.second) choice++;
-    return choice;
+// A complete arrangement: it replaces the best one only when it scores strictly more.
+void offer(int score) {
+    if (overAllMx < score) {
+        answ = curr;
+        overAllMx = score;
+    }
 }
 
 // Every completion of `curr` that uses exactly a more 'a', b more 'b' and c more 'c', in depth-first
-// order; a complete arrangement replaces the best one only when it scores strictly more.
+// order, each offered as the best.
+//
+// The pairs are written into `curr` at their depth, which is grown once to the deepest the letters
+// allow and cut back at the end; `tried` holds the choice at each depth, so that going back up
+// resumes with the next choice at once. The score of the pairs on the stack is kept as they come and
+// go (the pair at index k of `curr` counts against s[k] only when k < n), so a complete arrangement
+// is scored without a pass over the pattern. Complete arrangements exist only when no count is
+// negative and the sum is even; they all lie at the same depth, and a node one pair above it has
+// exactly one choice, which is offered there without descending.
 void gen(int a, int b, int c) {
     const std::size_t base = curr.size();
-    int choice = 0;  // the first choice not yet tried at the current depth
-    for (;;) {
-        if (choice == 0 && a == 0 && b == 0 && c == 0) {
-            const int d = getSatisfy();
-            if (overAllMx < d) {
-                answ = curr;
-                overAllMx = d;
-            }
-        }
-        while (choice < 6 && !fits(choice, a, b, c)) choice++;
-        if (choice < 6) {
-            curr.push_back({choiceFirst[choice], choiceSecond[choice]});
-            countOf(choiceFirst[choice], a, b, c)--;
-            countOf(choiceSecond[choice], a, b, c)--;
-            choice = 0;
-            continue;
-        }
-        if (curr.size() == base) return;
-        const std::pair<char, char> last = curr.back();
-        curr.pop_back();
-        countOf(last.first, a, b, c)++;
-        countOf(last.second, a, b, c)++;
-        choice = choiceOf(last) + 1;
+    const long long letters = static_cast<long long>(std::max(a, 0)) + std::max(b, 0) + std::max(c, 0);
+    const std::size_t deepest = static_cast<std::size_t>(letters / 2);  // the most pairs the letters give
+    const bool completes = a >= 0 && b >= 0 && c >= 0 && letters % 2 == 0;
+    int score = getSatisfy();
+    if (deepest == 0) {  // no pair fits
+        if (completes) offer(score);
+        return;
     }
+    curr.resize(base + deepest);
+    std::vector<unsigned char> tried(deepest);
+    std::vector<unsigned char> satisfiedBy(deepest);  // the choices that satisfy each depth's position
+    for (std::size_t k = 0; k < deepest && base + k < static_cast<std::size_t>(n); k++)
+        satisfiedBy[k] = s[base + k] == '0' ? satisfiesZero : satisfiesOne;
+    std::pair<char, char>* const pairs = curr.data() + base;
+    // The depth with one pair left; none is reached when no arrangement completes.
+    const std::size_t lastPair = completes ? deepest - 1 : deepest;
+
+    std::size_t depth = 0;
+    unsigned untried = 0x3F;  // the choices not yet tried at the current depth
+    for (;;) {
+        const unsigned fit = fittingChoices(a, b, c) & untried;
+        if (fit != 0) {
+            const unsigned choice = lowestChoice[fit];
+            pairs[depth] = choicePair[choice];
+            if (depth != lastPair) {
+                tried[depth] = static_cast<unsigned char>(choice);
+                score += satisfiedBy[depth] >> choice & 1;
+                a -= choiceTakes[choice][0];
+                b -= choiceTakes[choice][1];
+                c -= choiceTakes[choice][2];
+                depth++;
+                untried = 0x3F;
+                continue;
+            }
+            offer(score + (satisfiedBy[depth] >> choice & 1));
+        }
+        if (depth == 0) break;
+        depth--;
+        const unsigned choice = tried[depth];
+        score -= satisfiedBy[depth] >> choice & 1;
+        a += choiceTakes[choice][0];
+        b += choiceTakes[choice][1];
+        c += choiceTakes[choice][2];
+        untried = 0x3Eu << choice;
+    }
+    curr.resize(base);
 }
 
 int main() {
