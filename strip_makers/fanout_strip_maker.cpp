@@ -10,13 +10,17 @@
 //   w * n + c + 1) of two ink cells, the first in one of the copies 0 .. h-1, the second in one of
 //   h .. 2h-1, h = m / 2. Every line is flushed. For m = 1 the one link lies left of the tile and is
 //   left out.
-// Cost: O(n^2) time and n^2 + n^2/16 bytes (the tile and an ink count per 128 cells); per query
-//   O(log n) plus a scan of at most 128 cells.
+// Cost: O(n^2) time and n^2 + about n^2/64 bytes (the tile, and ink counts of 2 bytes per 128
+//   cells); per query a search over the ink counts, a few steps in all but contrived tiles and
+//   O(log n) at most, plus a count within 128 cells.
 #include "testlib.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <new>
 #include <string>
@@ -28,52 +32,162 @@ inline void setCell(std::string& tile, int n, long long row, long long col) {
     tile[static_cast<std::size_t>(row * n + col)] = '1';
 }
 
-// Prints the tile rows, q and the queries. The ink cells, in row-major order, are the '1' bytes of
-// the tile in storage order; instead of a list of them the program keeps the number of ink cells
-// before every block of 128 cells and finds the k-th one by counting, so that drawing element k of
-// the ink cell list is rnd.next(ink cell count) followed by that look-up.
+// A hint that the bytes at p are read soon; without the built-in the program does without it.
+inline void prefetchCells(const void* p) {
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(p);
+#else
+    (void)p;
+#endif
+}
+
+// Ink cells among the 8 * words cells at p, for words up to 31. '0' is 0x30 and '1' is 0x31, so the
+// lowest bit of a cell's byte is its ink bit: eight cells are counted at once from a 64-bit word by
+// keeping those bits (each byte then holds 0 or 1), adding words byte by byte (no byte of the sum
+// passes 255), and adding up the bytes of the sum with one multiplication, which gathers them in
+// the top byte. That holds on either byte order.
+unsigned inkInWords(const char* p, std::size_t words) {
+    const std::uint64_t lowBits = 0x0101010101010101ULL;
+    std::uint64_t sum = 0;
+    for (std::size_t i = 0; i < words; i++) {
+        std::uint64_t word;
+        std::memcpy(&word, p + 8 * i, sizeof word);
+        sum += word & lowBits;
+    }
+    return static_cast<unsigned>((sum * lowBits) >> 56);
+}
+
+// Prints the tile rows, q and the queries.
+//
+// Ink cells are the '1' bytes of the tile in storage order, which is the row-major order of the ink
+// cell list, so drawing element k of that list is rnd.next(ink cell count) followed by a look-up.
+// Instead of the list (8 bytes a cell) the program keeps ink counts, about n^2 / 64 bytes, made only
+// when there are queries: per block of 128 cells the ink before it within its superblock of 64
+// blocks, per superblock the ink before it, and a table that gives for every 2^shift-th ink cell
+// its superblock. Element k lies in a superblock between the table's entries for k and k + 2^shift
+// (usually the first), in a block found by a binary search over 64 counts, and is found in that
+// block by counting.
+//
+// A query's draws do not depend on the cells it names, so the queries are drawn a batch at a time,
+// the cells of the whole batch looked up together, and then its lines printed: in the same order,
+// with the same draws, as one query after the other. Each look-up reads a few counts and then the
+// tile at a place that only those counts tell, reads that miss the caches as often as not; the
+// look-ups of a batch run as three passes, each asking for the memory that the next one reads, so
+// that the reads of many look-ups overlap instead of each waiting for the one before.
 void printTileAndQueries(const std::string& tile, int n, int q, int h) {
     for (int row = 0; row < n; row++) {
         std::cout.write(tile.data() + static_cast<std::size_t>(row) * n, n);
         std::cout << std::endl;
     }
-
-    const std::size_t block = 128;
-    const std::size_t blocks = (tile.size() + block - 1) / block;
-    std::vector<long long> ink_before(blocks + 1, 0);
-    for (std::size_t b = 0; b < blocks; b++) {
-        const std::size_t end = std::min(tile.size(), (b + 1) * block);
-        long long ones = 0;
-        for (std::size_t p = b * block; p < end; p++) ones += tile[p] == '1';
-        ink_before[b + 1] = ink_before[b] + ones;
-    }
-    const long long ink_count = ink_before[blocks];  // at least 1: every item row has border cells
-    const auto ink_cell = [&](int k) {
-        const std::size_t b =
-            static_cast<std::size_t>(std::upper_bound(ink_before.begin(), ink_before.end(), k) - ink_before.begin()) - 1;
-        long long left = k - ink_before[b];
-        std::size_t p = b * block;
-        while (tile[p] != '1' || left-- > 0) p++;
-        return std::pair<long long, long long>(static_cast<long long>(p / n), static_cast<long long>(p % n));
-    };
-
     println(q);
     if (q <= 0) return;
-    if (ink_count > INT_MAX)
-        quitf(_fail, "the tile holds %lld ink cells, more than a draw can choose from (at most %d)", ink_count, INT_MAX);
-    for (int i = 0; i < q; i++) {
-        const int k1 = rnd.next(static_cast<int>(ink_count));
-        const std::pair<long long, long long> p1 = ink_cell(k1);
-        const int k2 = rnd.next(static_cast<int>(ink_count));
-        const std::pair<long long, long long> p2 = ink_cell(k2);
-        const int w1 = rnd.next(h);
-        const int w2 = rnd.next(h) + h;
-        println(p1.first + 1, static_cast<long long>(w1) * n + p1.second + 1, p2.first + 1,
-                static_cast<long long>(w2) * n + p2.second + 1);
+
+    const std::size_t block = 128, super = 64;  // cells a block, blocks a superblock (below 2^16 ink)
+    const char* const cells = tile.data();
+    const std::size_t size = tile.size();
+    const std::size_t blocks = (size + block - 1) / block;
+    const std::size_t supers = (blocks + super - 1) / super;
+    std::vector<long long> superBefore(supers + 1, 0);  // per superblock, then the total: ink before it
+    std::vector<std::uint16_t> blockBefore(blocks, 0);  // per block: ink before it in its superblock
+    for (std::size_t s = 0; s < supers; s++) {
+        unsigned within = 0;
+        for (std::size_t b = s * super; b < std::min(blocks, (s + 1) * super); b++) {
+            blockBefore[b] = static_cast<std::uint16_t>(within);
+            const std::size_t begin = b * block, count = std::min(block, size - begin);
+            within += inkInWords(cells + begin, count / 8);
+            for (std::size_t p = begin + count / 8 * 8; p < begin + count; p++) within += cells[p] == '1';
+        }
+        superBefore[s + 1] = superBefore[s] + within;
+    }
+    const long long total = superBefore[supers];  // at least 1: every item row holds ink
+    if (total > INT_MAX)
+        quitf(_fail, "the tile holds %lld ink cells, more than a draw can choose from (at most %d)", total, INT_MAX);
+    // About one table entry per superblock: 2^shift is the average ink of a superblock, or less.
+    int shift = 0;
+    while ((total >> (shift + 1)) >= static_cast<long long>(supers)) shift++;
+    std::vector<std::uint32_t> superOf(static_cast<std::size_t>(total >> shift) + 2,
+                                       static_cast<std::uint32_t>(supers - 1));
+    for (std::size_t j = 0, s = 0; (static_cast<long long>(j) << shift) < total; j++) {
+        while (superBefore[s + 1] <= static_cast<long long>(j) << shift) s++;
+        superOf[j] = static_cast<std::uint32_t>(s);
+    }
+
+    // The searches halve a range without branching on the comparisons, which no guess could predict.
+    const auto superblockOf = [&](long long k) {  // the last superblock with at most k ink before it
+        const std::size_t j = static_cast<std::size_t>(k >> shift);
+        const long long* at = superBefore.data() + superOf[j];
+        for (std::size_t len = superOf[j + 1] - superOf[j] + 1; len > 1;) {
+            const std::size_t half = len / 2;
+            at = at[half] <= k ? at + half : at;
+            len -= half;
+        }
+        return static_cast<std::size_t>(at - superBefore.data());
+    };
+    const auto blockOf = [&](std::size_t s, long long k) {  // the block of superblock s that holds k
+        const unsigned inSuper = static_cast<unsigned>(k - superBefore[s]);
+        const std::uint16_t* at = blockBefore.data() + s * super;
+        for (std::size_t len = std::min(blocks, (s + 1) * super) - s * super; len > 1;) {
+            const std::size_t half = len / 2;
+            at = at[half] <= inSuper ? at + half : at;
+            len -= half;
+        }
+        return static_cast<std::size_t>(at - blockBefore.data());
+    };
+    // The storage position of ink cell k in block b: whole words are skipped while they hold no more
+    // ink than is left to pass, then single cells.
+    const auto cellIn = [&](std::size_t b, long long k) {
+        unsigned left = static_cast<unsigned>(k - superBefore[b / super]) - blockBefore[b];
+        std::size_t p = b * block;
+        const std::size_t end = std::min(size, p + block);
+        for (; p + 8 <= end; p += 8) {
+            const unsigned ink = inkInWords(cells + p, 1);
+            if (left < ink) break;
+            left -= ink;
+        }
+        while (cells[p] != '1' || left-- > 0) p++;
+        return p;
+    };
+    // Asks for the elements from .. to - 1 of data (at most 128 bytes: the first, middle and last).
+    const auto prefetchRange = [](const auto* data, std::size_t from, std::size_t to) {
+        prefetchCells(data + from);
+        prefetchCells(data + (from + to) / 2);
+        prefetchCells(data + to - 1);
+    };
+
+    const int batch = 1024;
+    std::vector<int> keys(2 * static_cast<std::size_t>(std::min(q, batch)));  // k1, k2 of each query
+    std::vector<std::size_t> where(keys.size());                              // their storage positions
+    std::vector<int> copies(keys.size());                                     // w1, w2 of each query
+    for (int first = 0; first < q; first += batch) {
+        const std::size_t count = 2 * static_cast<std::size_t>(std::min(batch, q - first));
+        for (std::size_t i = 0; i < count; i += 2) {
+            keys[i] = rnd.next(static_cast<int>(total));
+            keys[i + 1] = rnd.next(static_cast<int>(total));
+            copies[i] = rnd.next(h);
+            copies[i + 1] = rnd.next(h) + h;
+        }
+        for (std::size_t i = 0; i < count; i++) {
+            where[i] = superblockOf(keys[i]);
+            prefetchRange(blockBefore.data(), where[i] * super, std::min(blocks, (where[i] + 1) * super));
+        }
+        for (std::size_t i = 0; i < count; i++) {
+            where[i] = blockOf(where[i], keys[i]);
+            prefetchRange(cells, where[i] * block, std::min(size, (where[i] + 1) * block));
+        }
+        for (std::size_t i = 0; i < count; i++) where[i] = cellIn(where[i], keys[i]);
+        for (std::size_t i = 0; i < count; i += 2) {
+            const long long p1 = static_cast<long long>(where[i]), p2 = static_cast<long long>(where[i + 1]);
+            println(p1 / n + 1, static_cast<long long>(copies[i]) * n + p1 % n + 1, p2 / n + 1,
+                    static_cast<long long>(copies[i + 1]) * n + p2 % n + 1);
+        }
     }
 }
 
 int main(int argc, char* argv[]) {
+    // Every line is flushed as it ends; with room for a whole tile row (up to m = 32768) in the
+    // buffer of standard output, each row goes out in one write.
+    static char outputBuffer[1 << 16];
+    std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
     registerGen(argc, argv, 1);
     const int items_high = opt<int>(2);
     const int items_low = opt<int>(1);

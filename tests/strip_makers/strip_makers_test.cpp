@@ -288,6 +288,11 @@ std::vector<ModelCase> modelCases() {
                           std::to_string(i % 6), std::to_string(bounds[i % 5]), "r" + std::to_string(i)}});
     cases.push_back({"runs_strip_maker", {"80", "80", "300", "300", "3"}});
     cases.push_back({"runs_strip_maker", {"50", "50", "100", "100", "1"}});
+    // More than a thousand queries on tiles of a few hundred thousand cells, dense and sparse.
+    cases.push_back({"bracket_strip_maker", {"260", "2500", "30", "60", "2"}});
+    cases.push_back({"fanout_strip_maker", {"300", "300", "2100", "2100"}});
+    cases.push_back({"runs_strip_maker", {"280", "280", "3000", "3000", "40"}});
+    cases.push_back({"runs_strip_maker", {"150", "150", "2049", "2049", "1"}});
     return cases;
 }
 
