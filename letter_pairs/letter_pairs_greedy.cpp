@@ -32,9 +32,10 @@ int main() {
     }
     std::string s;
     std::cin >> s;  // no word at all: the empty pattern
-    if (s.find_first_not_of("01") != std::string::npos) {
-        std::cerr << "letter_pairs_greedy: the pattern holds a character other than '0' and '1' at position "
-                  << s.find_first_not_of("01") << "\n";
+    const std::size_t stray = s.find_first_not_of("01");
+    if (stray != std::string::npos) {
+        std::cerr << "letter_pairs_greedy: the pattern holds a character other than '0' and '1' at position " << stray
+                  << "\n";
         return 1;
     }
     if (s.size() > static_cast<std::size_t>(INT_MAX)) {

@@ -5,7 +5,9 @@
 //
 // Usage: bracket_strip_list items queries max_parts go_into_prob link_spread [anything else, for the seed]
 // Cost: O(n^2) time, the tile (n^2 bytes) and 8 bytes per ink cell.
+// Cells outside the tile (links whose column lies right of it) are left out.
 #include "testlib.h"
+#include "strip_list.h"
 
 #include <algorithm>
 #include <iostream>
@@ -15,13 +17,6 @@
 
 int max_parts;
 int go_into_prob;
-
-using Tile = std::vector<std::string>;
-
-// Cells outside the tile (links whose column lies right of it) are left out.
-void setCell(Tile& tile, int n, long long row, long long col) {
-    if (row >= 0 && row < n && col >= 0 && col < n) tile[row][col] = '1';
-}
 
 int gen_parts(Tile& tile, int n, std::vector<std::pair<int, int>>& records, int l, int r, bool top) {
     int c = rnd.next(1, std::min(4, r - l + 1));
@@ -108,21 +103,6 @@ int main(int argc, char* argv[]) {
             for (long long c = left[p].second + 1; c <= col - 1; c++) setCell(tile, n, left[p].first, c);
     }
 
-    for (const std::string& row : tile) println(row);
-    std::vector<std::pair<int, int>> ink;
-    for (int row = 0; row < n; row++)
-        for (int col = 0; col < n; col++)
-            if (tile[row][col] == '1') ink.push_back({row, col});
-    println(q);
-    if (q <= 0) return 0;
-    const int h = n / 2;
-    for (int i = 0; i < q; i++) {
-        const std::pair<int, int> p1 = rnd.any(ink);
-        const std::pair<int, int> p2 = rnd.any(ink);
-        const int w1 = rnd.next(h);
-        const int w2 = rnd.next(h) + h;
-        println(p1.first + 1, static_cast<long long>(w1) * n + p1.second + 1, p2.first + 1,
-                static_cast<long long>(w2) * n + p2.second + 1);
-    }
+    printTileAndQueries(tile, q, n / 2);
     return 0;
 }
